@@ -21,7 +21,8 @@ void lle(Context& ctx) {
     flush_line(ctx, indent(ctx) + 1);
 
     ctx.level += group_depth;
-    for (Count pos = 3; pos < ctx.field.data_len;) {
+    Count pos = 3;
+    do {
         const Count length = data.stdez(pos, 2);
         if (length < 3) {
             break;
@@ -29,7 +30,7 @@ void lle(Context& ctx) {
         ctx.list_line.append(name_of(data[pos + 2], roles, "Unknown link specification"));
         triplet(ctx, data.slice(pos + 3, length - 3));
         pos += length;
-    }
+    } while (pos < ctx.field.data_len);
     ctx.level -= group_depth;
 }
 

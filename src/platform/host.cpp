@@ -85,10 +85,20 @@ Writer writer_on(std::FILE* stream, const std::string& name) {
     return {write, close, stream != stdout};
 }
 
-Writer open_listing_file(const std::string& name, const std::string& input_name) {
-    // Opening would empty the input. The second test sees through links and other spellings.
-    std::error_code no_such_file;
-    if (name == input_name || std::filesystem::equivalent(name, input_name, no_such_file)) {
+// Sees through links and other spellings, also of a file that is not there yet.
+bool same_file(const std::string& one, const std::string& other) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const auto resolved = [&](const std::string& name) {
+        return fs::weakly_canonical(fs::absolute(name, ignored), ignored);
+    };
+    return fs::equivalent(one, other, ignored) ||
+           (!resolved(one).empty() && resolved(one) == resolved(other));
+}
+
+Writer open_listing_file(const std::string& name, const std::string& dd_in) {
+    // Opening would empty the input: the file that will be read, or the one that was meant.
+    if (same_file(name, dd_in.substr(0, max_input_name)) || same_file(name, dd_in)) {
         throw OutputFailure("DD:SYSPRINT names the input file: " + name);
     }
     std::FILE* stream = std::fopen(name.c_str(), "wb");
@@ -116,15 +126,16 @@ void report_failure(std::string_view text) {
 
 Host system_host(std::span<char* const> arguments) {
     ignore_write_signals();
-    const std::string input_name = environment("DD:IN").value_or("").substr(0, max_input_name);
+    const std::string dd_in = environment("DD:IN").value_or("");
+    const std::string input_name = dd_in.substr(0, max_input_name);
     return {
         .parameter_string = joined(arguments),
         .input_named = input_name.find_first_not_of(' ') != std::string::npos,
         .open_input = [input_name] { return open_input(input_name); },
         .open_listing =
-            [input_name] {
+            [dd_in] {
                 const auto name = environment("DD:SYSPRINT");
-                return name ? open_listing_file(*name, input_name)
+                return name ? open_listing_file(*name, dd_in)
                             : writer_on(stdout, "standard output");
             },
         .report_failure = report_failure,
