@@ -39,27 +39,23 @@ void put_condition(Context& ctx, Bytes group, Count string_length) {
 }
 
 constexpr std::string_view legend_title = "Legend Symbol Meaning                   ";
-// clang-format off
-constexpr std::string_view legend_lines[] = {
-    "  Ek     K    End Page If Skipping      "
-    "  Ep     P    End Page If Spacing       "
+constexpr std::string_view legend_cells[] = {
+    "  Ek     K    End Page If Skipping      ",
+    "  Ep     P    End Page If Spacing       ",
     "  Ip     I    Generate Inline Position  ",
-
-    "  Bp     B    Generate Baseline Position"
-    "  Fc     F    Generate Font Change      "
+    "  Bp     B    Generate Baseline Position",
+    "  Fc     F    Generate Font Change      ",
     "  Gs     S    Generate Suppression      ",
-
-    "  Rr     R    Reuse Record              "
-    "  Fd     D    Use Fixed Data            "
+    "  Rr     R    Reuse Record              ",
+    "  Fd     D    Use Fixed Data            ",
     "  Tr     T    Use Compatibility TRC     ",
-
-    "  Tc     C    Set Text Color            "
-    "  Cp     ?    Conditional Processing    "
+    "  Tc     C    Set Text Color            ",
+    "  Cp     ?    Conditional Processing    ",
     "  Oi     O    Resource Object Include   ",
-
-    "  Rb     +    Relative Baseline Position"
+    "  Rb     +    Relative Baseline Position",
     "  **     *    Reserved                  ",
 };
+// clang-format off
 constexpr std::string_view lnd_headers[] = {
     " LND    IN    BASE  ORIENT |FONT                    RE- |SUPPRESS      DATA   TEXT |COND. PROC.  CCP|eeibfgrf*ttcor**",
     "  #    LINE   LINE   I/B   | IDS   CHNL SKIP SPACE  USE | TOKEN  START LENGTH COLOR| NEXT SUBPG   ID|kpppcsrd*rcpib**",
@@ -70,8 +66,11 @@ constexpr std::int32_t relative_baseline_flag = 0x0004;
 
 void put_lnd_legend(Context& ctx) {
     ctx.listing.put_line(indent(ctx), legend_title, legend_title, legend_title);
-    for (const std::string_view line : legend_lines) {
-        ctx.listing.put_line(indent(ctx), line);
+    for (std::size_t cell = 0; cell < std::size(legend_cells); ++cell) {
+        if (cell % 3 == 0) {
+            ctx.listing.put_line(indent(ctx));
+        }
+        ctx.listing.put_text(legend_cells[cell]);
     }
     for (const std::string_view header : lnd_headers) {
         ctx.listing.put_line(indent(ctx) - ctx.field.head_len + 9, header);
