@@ -55,6 +55,11 @@ std::vector<std::string> made_up_seeds() {
                      field(fno_id, zeros(26)), field(fni_id, zeros(28)), field(fnp_id, zeros(22)),
                      field(fnm_id, zeros(8)), field_of_bytes(fnn_id, rest)});
     }
+    add_records(seeds, {field(mcf2_id, "000E 0C028400" + zeros(8)),
+                        field(tle_id, "11 10" + zeros(6) + "0607 2B120004010117")});
+    add_records(seeds, {field(cat_id, "000001 0B01" + zeros(9) + "0A02" + zeros(8)),
+                        field(lnd_id, zeros(40) + "11 6C DF")});
+    add_records(seeds, {field_of_bytes(iid_id, rest), field_of_bytes(icp_id, rest), field(epg_id)});
     add_records(seeds, {field(cpc_id), field_of_bytes(cpi_id, rest)});
     add_records(seeds, {field(bdt_id, zeros(10) + "05 18 010900"), field(bpg_id), field(epg_id)});
     add_records(seeds,

@@ -2,6 +2,7 @@
 // End:   name (1-8), which X'FFFF' stands in for.
 #include "core/begin_end.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "core/nesting.hpp"

@@ -1,5 +1,6 @@
 #include "core/field_loop.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "core/begin_end.hpp"

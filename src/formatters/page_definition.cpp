@@ -40,20 +40,13 @@ void put_condition(Context& ctx, Bytes group, Count string_length) {
 
 constexpr std::string_view legend_title = "Legend Symbol Meaning                   ";
 constexpr std::string_view legend_cells[] = {
-    "  Ek     K    End Page If Skipping      ",
-    "  Ep     P    End Page If Spacing       ",
-    "  Ip     I    Generate Inline Position  ",
-    "  Bp     B    Generate Baseline Position",
-    "  Fc     F    Generate Font Change      ",
-    "  Gs     S    Generate Suppression      ",
-    "  Rr     R    Reuse Record              ",
-    "  Fd     D    Use Fixed Data            ",
-    "  Tr     T    Use Compatibility TRC     ",
-    "  Tc     C    Set Text Color            ",
-    "  Cp     ?    Conditional Processing    ",
-    "  Oi     O    Resource Object Include   ",
-    "  Rb     +    Relative Baseline Position",
-    "  **     *    Reserved                  ",
+    "  Ek     K    End Page If Skipping      ", "  Ep     P    End Page If Spacing       ",
+    "  Ip     I    Generate Inline Position  ", "  Bp     B    Generate Baseline Position",
+    "  Fc     F    Generate Font Change      ", "  Gs     S    Generate Suppression      ",
+    "  Rr     R    Reuse Record              ", "  Fd     D    Use Fixed Data            ",
+    "  Tr     T    Use Compatibility TRC     ", "  Tc     C    Set Text Color            ",
+    "  Cp     ?    Conditional Processing    ", "  Oi     O    Resource Object Include   ",
+    "  Rb     +    Relative Baseline Position", "  **     *    Reserved                  ",
 };
 // clang-format off
 constexpr std::string_view lnd_headers[] = {

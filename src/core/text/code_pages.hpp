@@ -2,7 +2,9 @@
 // every other code page counts as EBCDIC code page 500.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/text/text.hpp"

@@ -2,12 +2,10 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstring>
 #include <span>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "core/text/bytes.hpp"
@@ -37,7 +35,7 @@ public:
         append(pieces...);
     }
 
-    operator std::string_view() const { return {chars_.data(), size_}; }
+    operator std::string_view() const { return {chars_, size_}; }
     Count size() const { return static_cast<Count>(size_); }
 
     template <class... Pieces>
@@ -59,29 +57,34 @@ public:
 private:
     // Grows by `count` characters, or as many as fit, and hands them over to be filled.
     std::span<char> extend(std::size_t count) {
-        const std::span<char> added(chars_.data() + size_, std::min(count, Capacity - size_));
+        const std::span<char> added(chars_ + size_, std::min(count, Capacity - size_));
         size_ += added.size();
         return added;
     }
 
-    template <class Piece>
-    [[gnu::always_inline]] void append_piece(const Piece& piece) {
-        if constexpr (Layout<Piece>) {
-            piece.write(extend(piece.size()));
-        } else if (const std::string_view text = piece; text.size() > Capacity - size_)
-            [[unlikely]] {
-            const std::span<char> room = extend(Capacity);
-            copy_text({text.data(), room.size()}, room.data());
-        } else if constexpr (std::is_array_v<Piece>) {  // a literal, whose length is known
-            std::memcpy(chars_.data() + std::exchange(size_, size_ + text.size()), text.data(),
-                        text.size());
+    template <Layout Piece>
+    void append_piece(const Piece& piece) {
+        piece.write(extend(piece.size()));
+    }
+
+    void append_piece(std::string_view text) {
+        const std::span<char> room = extend(text.size());
+        copy_text({text.data(), room.size()}, room.data());
+    }
+
+    // A literal that fits is copied in place, at its known length.
+    template <std::size_t Size>
+    [[gnu::always_inline]] void append_piece(const char (&literal)[Size]) {
+        constexpr std::size_t length = Size - 1;
+        if (size_ + length <= Capacity) {
+            std::memcpy(chars_ + std::exchange(size_, size_ + length), literal, length);
         } else {
-            copy_text(text, chars_.data() + std::exchange(size_, size_ + text.size()));
+            append_piece(std::string_view(literal, length));
         }
     }
 
     std::size_t size_ = 0;
-    std::array<char, Capacity> chars_;  // set only up to size_
+    char chars_[Capacity];  // set only up to size_
 };
 
 // A piece cut, or filled with blanks on the right, to exactly `Width` characters.
