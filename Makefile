@@ -27,11 +27,13 @@ test:
 
 lint:
 	@scripts/need cmake libgtest-dev clang clang-format clang-tidy
-	clang-format --dry-run --Werror $(SOURCES)
+	@echo clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
 	@cmake -S . -B build/lint --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++ \
 		-DKELVORAN_TESTS=ON -DKELVORAN_FUZZ=ON
 	@echo clang-tidy
-	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/lint
+	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) \
+		clang-tidy --quiet --extra-arg=-fno-caret-diagnostics -p build/lint
 
 fuzz:
 	@scripts/need cmake clang libclang-rt-dev
