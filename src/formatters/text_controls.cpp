@@ -31,6 +31,12 @@ void relative_move(Context& ctx, Bytes p, Count /*len*/) {
     ctx.list_line.append(sf_signed_field(p, 1, 2));
 }
 
+// Adjustment (1-2) and, in a parameter of three bytes, its direction (3): X'01' narrows.
+void adjustment(Context& ctx, Bytes p, Count len) {
+    const Count amount = p.stdez(1, len == 3 ? 2 : len);
+    ctx.list_line.append(num_field(len == 3 && p[3] == 0x01 ? -amount : amount, len));
+}
+
 // Length (1-2), width (3-4).
 void rule(Context& ctx, Bytes p, Count /*len*/) {
     ctx.list_line.append(sf_signed_field(p, 1, 2), sf_signed_field(p, 3, 2));
@@ -158,7 +164,7 @@ constexpr ControlRow control_rows[] = {
     {{0xEE, 0xEF}, PtxRow::rps, "RPS: ", repeat_string},
     {{0xD0, 0xD1}, PtxRow::sbi, "SBI: ", whole_number},
     {{0xF0, 0xF1}, PtxRow::scfl, "SCFL: ", coded_font},
-    {{0xC2, 0xC3}, PtxRow::sia, "SIA: ", whole_number},
+    {{0xC2, 0xC3}, PtxRow::sia, "SIA: ", adjustment},
     {{0xC0, 0xC1}, PtxRow::sim, "SIM: ", whole_number},
     {{0x80, 0x81}, PtxRow::sec, "SEC: ", extended_color},
     {{0x74, 0x75}, PtxRow::stc, "STC: ", text_color},

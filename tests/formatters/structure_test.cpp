@@ -102,6 +102,10 @@ TEST(Maps, CodedFonts) {
           blanks(15) + "(Hex) 010301F401150090  ",
           "      2:GAD: Set Character Set   0(   259      277  )  "}},
     });
+    const std::string named_then_by_ids =
+        "0008 06 02 8E 00 E7F1 000E 0C 02 84 00 0103 01F4 0115 0090";
+    EXPECT_EQ(analyse(field(mcf2_id, named_then_by_ids) + field(gad_id, "3800")).body().back(),
+              "      2:GAD: Set Character Set   0(   259      277  )  ");
     EXPECT_EQ(analyse(field(mcf2_id, "0009" + zeros(6))).body().back(),
               warning_line("'Invalid MCF2 Repeating Group Length'              9 ") + "  ");
 }

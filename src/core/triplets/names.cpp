@@ -61,6 +61,7 @@ void show_font_grid(Context& ctx, Bytes t) {
                       " FGID: ", hex_text(t.slice(9, 2)), " width: ", hex_text(t.slice(11, 2))));
     ctx.fonts.font_cp.assign(sf_num_field(t, 5, 2));
     ctx.fonts.font_cs.assign(sf_num_field(t, 9, 2));
+    ctx.fonts.font_cf.clear();
 }
 
 // A font is mapped either as a coded font or as a code page with a character set.
