@@ -46,17 +46,17 @@ bool is_blank(std::string_view text) {
 }
 
 Text<max_spaced_text> squeeze_blanks(std::string_view text) {
-    // A word counts only with the blank that ends it, so one that runs into the limit is dropped.
-    const Text<max_spaced_text> ended(text, " ");
-    const std::string_view words = ended;
+    // A word that runs into the limit is cut there.
+    const std::string_view words = text.substr(0, max_spaced_text);
 
     Text<max_spaced_text> result(" ");
     std::size_t start = words.find_first_not_of(' ');
     if (start == npos) {
         result.append(" ");
     }
-    for (std::size_t end = words.find(' ', start); end != npos; end = words.find(' ', start)) {
-        result.append(words.substr(start, end + 1 - start));
+    while (start != npos) {
+        const std::size_t end = words.find(' ', start);
+        result.append(words.substr(start, end - start), " ");
         start = words.find_first_not_of(' ', end);
     }
     return result;

@@ -71,7 +71,7 @@ TEST(Text, CopiesPiecesOfEveryLength) {
 TEST(Text, SqueezesAndTrimsBlanks) {
     EXPECT_EQ(str(squeeze_blanks("  ab   cd ")), " ab cd ");
     EXPECT_EQ(str(squeeze_blanks("")), "  ");
-    EXPECT_EQ(str(squeeze_blanks("a " + repeated("x", 997))), " a ");
+    EXPECT_EQ(str(squeeze_blanks("a " + repeated("x", 997))), " a " + repeated("x", 996));
     EXPECT_EQ(str(squeeze_blanks(repeated("x", 998))), " " + repeated("x", 998));
     EXPECT_EQ(trim_blanks("  x y  "), "x y");
     EXPECT_EQ(trim_blanks("   "), " ");
