@@ -32,7 +32,8 @@ bool open_input(Context& ctx, const Host& host) {
     return false;
 }
 
-// False when a fatal message or a failure ended the analysis. Neither is counted as an error.
+// False when a fatal message, an error that met the limit or a failure ended the analysis. None of
+// them is counted as an error.
 bool analyse(Context& ctx, const Host& host, DispatchTable dispatch) {
     try {
         ctx.listing.set_page_headers(true);
@@ -41,7 +42,7 @@ bool analyse(Context& ctx, const Host& host, DispatchTable dispatch) {
         field_loop(ctx, dispatch);
         return true;
     } catch (const AnalysisEnded& ended) {
-        return !ended.fatal;
+        return !ended.failed;
     } catch (const Failure& failure) {
         host.report_failure(failure.what());
     } catch (const std::bad_alloc&) {

@@ -9,7 +9,7 @@ constexpr Count warn_limit = 99;
 void emsg(Context& ctx, Severity severity, const MsgText& text) {
     if (ctx.errors > error_limit || ctx.warnings > warn_limit) {
         ctx.listing.put_line_after(2, 1, "### Error or Warning Limit Exceeded ###");
-        throw AnalysisEnded{.fatal = false};
+        throw AnalysisEnded{.failed = severity != Severity::warning};
     }
     switch (severity) {
         case Severity::warning:
@@ -24,7 +24,7 @@ void emsg(Context& ctx, Severity severity, const MsgText& text) {
             break;
         case Severity::fatal:
             put_fatal_message(ctx.listing, text);
-            throw AnalysisEnded{.fatal = true};
+            throw AnalysisEnded{.failed = true};
     }
 }
 

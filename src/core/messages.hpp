@@ -12,7 +12,7 @@ enum class Severity : std::uint8_t { warning, error, fatal };
 
 // Thrown to leave the field being analysed and go to the end-of-run lines.
 struct AnalysisEnded {
-    bool fatal;  // or else a count had passed its limit
+    bool failed;  // by a fatal message or an error; or else a warning met the limit
 };
 
 using MsgText = Text<200>;

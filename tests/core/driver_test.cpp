@@ -9,6 +9,7 @@ namespace {
 const std::string comment = field(nop_id, "C1");
 const std::string misplaced = field(ocd_id, "0001");
 const std::string stray_end = field(epg_id);
+const std::string limit = "### Error or Warning Limit Exceeded ###";
 
 TEST(Driver, FramesTheListingWithBannerAndCounts) {
     const Outcome outcome = analyse(memory_reader(comment), "LOG, but no slash");
@@ -42,7 +43,6 @@ TEST(Driver, FatalMessageExitsEightWithoutBeingCounted) {
 }
 
 TEST(Driver, StopsAtTheMessageAfterTheHundredth) {
-    const std::string limit = "### Error or Warning Limit Exceeded ###";
     EXPECT_FALSE(analyse(repeated(misplaced, 100)).shows(limit));
 
     const Outcome warned = analyse(repeated(misplaced, 101) + comment);
@@ -52,6 +52,16 @@ TEST(Driver, StopsAtTheMessageAfterTheHundredth) {
 
     // Even a warning that is not shown is a message.
     EXPECT_EQ(analyse(repeated(stray_end, 100) + misplaced, "NOWARN").body().back(), limit);
+}
+
+TEST(Driver, LimitDoesNotHideAnErrorFromTheExitStatus) {
+    const std::string at_limit = comment + repeated(field(0xD30000), 100);
+    for (const std::string& damage : {comment.substr(0, 9), unhex("'no field'")}) {
+        const Outcome outcome = analyse(at_limit + damage);
+        EXPECT_EQ(outcome.status, 8);
+        EXPECT_EQ(outcome.body().back(), limit);
+        EXPECT_TRUE(outcome.shows("ERRORS=        0;\nWARNINGS=      100;"));
+    }
 }
 
 TEST(Driver, RefusesBadOptionValues) {
