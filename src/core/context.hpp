@@ -20,12 +20,19 @@
 
 namespace kelvoran {
 
+// Where a unit begins in the input, and how many were delivered before it.
+struct Place {
+    Count offset = 0;
+    Count sf_seq = 0;
+};
+
 // A unit is what the reader delivers: a structured field, a record or a line.
 struct Input {
     ReadBuffer buffer;
     bool has_intro = false;  // stream mode: the fields in the file begin with X'5A'
     Count recs_read = 0;     // units, those passed over for RECST included
     Count page_count = 0;
+    std::optional<Place> cut_record;  // the variable record within which the file ends
     bool end_of_data = false;
 };
 

@@ -23,10 +23,13 @@ constexpr std::string_view category_codes =
     "\x5F\x6B\x77\x7B\x87\x88\x89\x8A\x90\x92\x9B\xA7\xA8\xAD\xAF\xBB"
     "\xC3\xC4\xC6\xC7\xC9\xCB\xCC\xCD\xCE\xD8\xDF\xEA\xEB\xEE\xFB";
 
-void give_up(Context& ctx, std::string_view what) {
+Place next_place(const Context& ctx) {
+    return {ctx.input.buffer.stream_offset(), ctx.field.sf_seq};
+}
+
+void give_up(Context& ctx, std::string_view what, Place place) {
     emsg(ctx, Severity::fatal,
-         MsgText(what, " AT OFFSET ", right(ctx.input.buffer.stream_offset(), 6), " RECORD ",
-                 right(ctx.field.sf_seq, 6)));
+         MsgText(what, " AT OFFSET ", right(place.offset, 6), " RECORD ", right(place.sf_seq, 6)));
 }
 
 // A unit that the file cuts short is delivered as far as it goes, for the field loop to report.
@@ -73,7 +76,7 @@ Unit get_modca(Context& ctx) {
     }
     const Count length = field_length(start, ctx.input.has_intro);
     if (length == 0) {
-        give_up(ctx, "INVALID STRUCTURED FIELD");
+        give_up(ctx, "INVALID STRUCTURED FIELD", next_place(ctx));
     }
     return take_up_to(ctx, length);
 }
@@ -86,16 +89,24 @@ Unit get_fixed_record(Context& ctx) {
     return take_up_to(ctx, length);
 }
 
+// A record cut short need not hold a field that shows it, so the next call reports the cut.
 Unit get_variable_record(Context& ctx) {
-    const Bytes prefix = ctx.input.buffer.peek(2);
-    if (prefix.size() < 2) {
+    Input& input = ctx.input;
+    const Bytes prefix = input.buffer.peek(2);
+    if (input.cut_record || prefix.size() == 1) {
+        give_up(ctx, "RECORD CUT SHORT", input.cut_record.value_or(next_place(ctx)));
+    }
+    if (prefix.empty()) {
         return std::nullopt;
     }
     const Count length = prefix.stdez(1, 2);
     if (length > max_unit) {
-        give_up(ctx, "RECORD TOO LONG");
+        give_up(ctx, "RECORD TOO LONG", next_place(ctx));
     }
-    ctx.input.buffer.skip(2);
+    if (input.buffer.peek(2 + length).size() < 2 + length) {
+        input.cut_record = next_place(ctx);
+    }
+    input.buffer.skip(2);
     return take_up_to(ctx, length);
 }
 
@@ -107,7 +118,7 @@ Unit get_line(Context& ctx) {
     const std::string_view line_end = ctx.options.opt_newline;
     const Count length = std::ssize(ahead.substr(0, ahead.find(line_end)));
     if (length > max_unit) {
-        give_up(ctx, "LINE TOO LONG");
+        give_up(ctx, "LINE TOO LONG", next_place(ctx));
     }
     const Bytes line = take_up_to(ctx, length);
     if (length < std::ssize(ahead)) {  // the last line may lack its end

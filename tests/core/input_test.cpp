@@ -17,7 +17,7 @@ TEST(Input, CutsFieldsInEveryMode) {
     check({
         {"stream", a + b, both},
         {"stream without introducers", a.substr(1) + b.substr(1), both},
-        {"variable records", record(a) + record(b) + "x", both, "RECORD"},
+        {"variable records", record(a) + record(b), both, "RECORD"},
         {"records without introducers", record(a.substr(1)) + record(b.substr(1)), both,
          "RECORD(0) CDP"},
         {"fixed records, a short one last", a + b + a.substr(0, 9), both, "LINE RECORD(10)"},
@@ -55,8 +55,22 @@ TEST(Input, DeliversAUnitCutShortAsFarAsItGoes) {
     check({
         {"stream", whole.substr(0, 11), reported},
         {"stream without introducers", whole.substr(1, 10), reported},
-        {"variable record", record(whole).substr(0, 13), reported, "RECORD"},
+        {"variable record", record(whole).substr(0, 13),
+         then_fatal(reported, "RECORD CUT SHORT AT OFFSET      0 RECORD      0"), "RECORD"},
     });
+}
+
+TEST(Input, GivesUpAfterAVariableRecordCutShort) {
+    const std::string cut = "RECORD CUT SHORT AT OFFSET     12 RECORD      1";
+    check({
+        {"half a length", record(a) + unhex("00"), then_fatal({" 1:NOP:A "}, cut), "RECORD"},
+        {"only a length", record(a) + unhex("0011"), then_fatal({" 1:NOP:A ", "*LINE DATA* "}, cut),
+         "RECORD"},
+        {"line data", record(a) + unhex("0050 'ab'"),
+         then_fatal({" 1:NOP:A ", "*LINE DATA*ab "}, cut), "RECORD"},
+        {"behind a whole field", record(a) + unhex("000B") + b, then_fatal(both, cut), "RECORD"},
+    });
+    EXPECT_EQ(analyse(unhex("0050 'ab'"), "RECORD RECST(2)").status, 8);
 }
 
 TEST(Input, AnalysesTheLargestFieldToItsLastByte) {
