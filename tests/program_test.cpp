@@ -103,11 +103,20 @@ TEST_F(Program, ReportsFilesThatCannotBeUsed) {
                    "cannot open no/out: No such file or directory");
     expect_failure(R"(env DD:IN=in DD:SYSPRINT=/dev/full "$kelvoran")",
                    "cannot write /dev/full: No space left on device");
+    expect_failure(R"(env DD:IN=in "$kelvoran" >/dev/full)",
+                   "cannot write standard output: No space left on device");
+}
 
-    // More listing than a pipe holds, and nobody reading it.
+TEST_F(Program, EndsQuietlyWhenTheReaderOfStandardOutputHasGone) {
+    // More listing than a pipe holds.
     write_file(path("long"), repeated(comments, 50'000));
-    expect_failure(R"({ env DD:IN=long "$kelvoran"; echo $? >status; } | true; exit $(cat status))",
-                   "cannot write standard output: Broken pipe");
+    const Outcome outcome =
+        shell(R"({ env DD:IN=long "$kelvoran"; echo $? >status; } | true; exit $(cat status))");
+    EXPECT_EQ(outcome.status, 8);
+    EXPECT_EQ(outcome.failures, Lines{});
+
+    expect_failure(R"(mkfifo out; true <out & env DD:IN=long DD:SYSPRINT=out "$kelvoran")",
+                   "cannot write out: Broken pipe");
 }
 
 }  // namespace

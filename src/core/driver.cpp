@@ -85,6 +85,8 @@ int run(const Host& host, DispatchTable dispatch) {
         const int status = run_with_listing(ctx, host, dispatch);
         ctx.listing.close();
         return status;
+    } catch (const ReaderGone&) {
+        return status_errors;
     } catch (const std::bad_alloc&) {
         host.report_failure(no_memory);
     } catch (const std::exception& failure) {

@@ -74,6 +74,9 @@ Writer writer_on(std::FILE* stream, const std::string& name) {
     const auto file = std::make_shared<File>(stream);
     const auto write = [file, name](std::string_view bytes) {
         if (std::fwrite(bytes.data(), 1, bytes.size(), file->stream()) != bytes.size()) {
+            if (errno == EPIPE && file->stream() == stdout) {
+                throw ReaderGone(cannot("write", name));
+            }
             throw OutputFailure(cannot("write", name));
         }
     };

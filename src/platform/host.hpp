@@ -23,6 +23,11 @@ struct OutputFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Standard output is a pipe whose reader has seen enough, as `head` does. Nobody needs telling.
+struct ReaderGone : OutputFailure {
+    using OutputFailure::OutputFailure;
+};
+
 // Reads into the buffer and tells how many bytes came, 0 at the end. Throws Failure.
 using Reader = std::function<std::size_t(std::span<char>)>;
 
