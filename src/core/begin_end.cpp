@@ -26,7 +26,7 @@ void append_name(Context& ctx, Cpgid cpgid) {
 // show no name.
 void show_name_by_triplets(Context& ctx, Count triplets_pos) {
     if (ctx.field.data_len > name_size) {
-        const Bytes triplets = ctx.field.sf_data.from(triplets_pos);
+        const Bytes triplets = ctx.field.own_data().from(triplets_pos);
         set_cpgid(ctx, triplets);
         append_name(ctx, ctx.cur_cpgid);
         triplet(ctx, triplets);
@@ -44,7 +44,7 @@ void show_begin(Context& ctx) {
 
     if (field_is(ctx, {"BR."})) {
         append_name(ctx, ctx.cur_cpgid);
-        triplet(ctx, field.sf_data.from(11));
+        triplet(ctx, field.own_data().from(11));
         return;  // the group keeps the code page that was in force before the triplets
     }
     if (field_is(ctx, {"BPG", "BMO", "BPM"})) {  // each has local font ids of its own
@@ -56,7 +56,7 @@ void show_begin(Context& ctx) {
     } else if (field.data_len > 0) {
         append_name(ctx, ctx.cur_cpgid);
         if (field.data_len > name_size) {
-            triplet(ctx, field.sf_data.from(9));
+            triplet(ctx, field.own_data().from(9));
         }
     }
     ctx.nesting.allowed_stack.back().cpgid = ctx.cur_cpgid;

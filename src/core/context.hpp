@@ -47,12 +47,15 @@ struct Field {
     // What the length field promises. A field cut short or with an extension has fewer bytes than
     // this, a padded record has more, and a length field below 8 makes it negative.
     Count data_len = 0;
+    Count own_len = 0;   // of data_len, what lies behind any extension; never negative
     Count head_len = 0;  // of the sequence number and colon that begin the heading
 
     // With its introducer, by the length field.
     Count size() const { return field_header_size + data_len; }
     // The data bytes that are both promised and present.
     Bytes promised_data() const { return sf_data.first(data_len); }
+    // The data without any padding of its record.
+    Bytes own_data() const { return sf_data.first(own_len); }
 };
 
 constexpr Count no_open_group = -1;

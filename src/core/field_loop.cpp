@@ -77,14 +77,17 @@ void check_length(Context& ctx, Bytes unit) {
 // Leaves the field's data in sf_data. An extension, a count and that many bytes, is shown and
 // passed over.
 void remove_header(Context& ctx, Bytes unit) {
-    Bytes data = unit.from(field_header_size + 1);
+    Field& field = ctx.field;
+    const Bytes data = unit.from(field_header_size + 1);
+    Count extension_size = 0;
     if (unit[7] & extension_flag) {
         const Count length = data[1];
         ctx.listing.put_items_after(1, "---EXTENSION---:");
         ctx.listing.put_text(hex_text(unit.slice(4, 3)), right(length, 4), data.slice(2, length));
-        data = data.from(length + 2);
+        extension_size = 1 + length;
     }
-    ctx.field.sf_data = ctx.field.data_len < 0 ? Bytes() : data;
+    field.sf_data = field.data_len < 0 ? Bytes() : data.from(extension_size + 1);
+    field.own_len = std::max<Count>(field.data_len - extension_size, 0);
 }
 
 // Counted as a warning without a message, so also under NOWARN.

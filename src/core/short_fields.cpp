@@ -41,18 +41,19 @@ void ioc(Context& ctx) {
 // Include Page Overlay: name and offsets (1-14), rotation (15-16), triplets.
 void ipo(Context& ctx) {
     const Bytes data = ctx.field.sf_data;
-    append_name_and_offsets(ctx, data.from(17));
+    const Bytes triplets = ctx.field.own_data().from(17);
+    append_name_and_offsets(ctx, triplets);
     if (ctx.field.data_len > 14) {
         ctx.list_line.append(" Rotation: ", rotdsp1(data, 15));
     }
     if (ctx.field.data_len > 16) {
-        triplet(ctx, data.from(17));
+        triplet(ctx, triplets);
     }
 }
 
 // Include Page Segment: name and offsets (1-14), triplets.
 void ips(Context& ctx) {
-    const Bytes triplets = ctx.field.sf_data.from(15);
+    const Bytes triplets = ctx.field.own_data().from(15);
     append_name_and_offsets(ctx, triplets);
     if (ctx.field.data_len > 14) {
         triplet(ctx, triplets);
@@ -67,7 +68,7 @@ void lnc(Context& ctx) {
 
 // Map Page Overlay: groups of a length (1-2, counting itself) and triplets.
 void mpo(Context& ctx) {
-    const Bytes data = ctx.field.sf_data;
+    const Bytes data = ctx.field.own_data();
     flush_line(ctx, indent(ctx));
     for (Count pos = 1; pos < ctx.field.data_len;) {
         const Count length = data.stdez(pos, 2);
@@ -89,16 +90,16 @@ void pmc(Context& ctx) {
     const Bytes data = ctx.field.sf_data;
     ctx.list_line.append(" PMC ID:", sf_signed_field(data, 1, 1));
     flush_line(ctx, indent(ctx));
-    triplet(ctx, data.from(3));
+    triplet(ctx, ctx.field.own_data().from(3));
 }
 
 void show_element(Context& ctx) {
-    triplet(ctx, ctx.field.sf_data);
+    triplet(ctx, ctx.field.own_data());
 }
 
 // All that follows the first group's length (1-2) is taken as one list.
 void show_object_map(Context& ctx) {
-    triplet(ctx, ctx.field.sf_data.from(3));
+    triplet(ctx, ctx.field.own_data().from(3));
 }
 
 }  // namespace kelvoran

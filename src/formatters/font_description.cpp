@@ -93,7 +93,7 @@ void fnc(Context& ctx) {
     line.append(" FNG bytes ", sf_num_field(data, 29, 2));
     open_name_map(ctx, data);
     if (ctx.field.data_len > 42) {
-        triplet(ctx, data.from(43));
+        triplet(ctx, ctx.field.own_data().from(43));
     }
 }
 
@@ -116,7 +116,7 @@ void fnd(Context& ctx) {
                          " Nom: ", value(43), " GCSGID: ", value(77), " FGID: ", value(79),
                          " GCGID: ", value(81));
     if (ctx.field.data_len > 80) {
-        triplet(ctx, data.from(81));
+        triplet(ctx, ctx.field.own_data().from(81));
     }
 }
 

@@ -31,14 +31,14 @@ void iob(Context& ctx) {
                          name_of(data[27], coordinate_systems, " Unknown coordinate system"));
     ctx.list_line.assign(squeeze_blanks(ctx.list_line));
     flush_line(ctx, indent(ctx));
-    triplet(ctx, data.from(28));
+    triplet(ctx, ctx.field.own_data().from(28));
 }
 
 // Include Page: name (1-8), reserved (9-16), flags (17), triplets.
 void ipg(Context& ctx) {
     const Bytes data = ctx.field.sf_data;
     ctx.list_line.append(data.first(8), data[17] & 0x80 ? " External" : " Reserved");
-    triplet(ctx, data.from(18));
+    triplet(ctx, ctx.field.own_data().from(18));
 }
 
 }  // namespace kelvoran

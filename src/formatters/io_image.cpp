@@ -105,7 +105,7 @@ bool append_parameter(ListLine& line, Bytes element) {
 
 // Each of these two appends what stands at the walk's position, and returns the bytes to move on.
 Count append_element(Context& ctx, Count pos) {
-    const Bytes element = ctx.field.sf_data.from(pos);
+    const Bytes element = ctx.field.own_data().from(pos);
     if (element.stdez(1, 2) == image_data_code) {
         const Count length = element.stdez(3, 2);
         ctx.list_line.append(" Image length: ", edit(length, "ZZ,ZZ9"));
@@ -152,14 +152,14 @@ void idd(Context& ctx) {
     ctx.list_line.append(" Unit Base: ", unit_base_text(data[1]), " X, Y resolution: ", value(2),
                          " ", value(4), " X, Y size: ", value(6), " ", value(8));
     flush_line(ctx, indent(ctx));
-    for (Count pos = 10; pos <= ctx.field.promised_data().size();) {
-        pos += append_descriptor_element(ctx.list_line, data.from(pos));
+    for (Bytes rest = ctx.field.own_data().from(10); !rest.empty();) {
+        rest = rest.after(append_descriptor_element(ctx.list_line, rest));
     }
 }
 
 // Image Picture Data. The image data itself is passed over, through as many fields as it takes.
 void ipd(Context& ctx) {
-    const Count size = ctx.field.sf_data.size();
+    const Count size = ctx.field.own_data().size();
     flush_line(ctx, indent(ctx));
     if (size == 0 && ctx.ipd_skip <= 0) {
         return;

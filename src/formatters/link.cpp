@@ -16,7 +16,7 @@ constexpr Count group_depth = 2;
 }  // namespace
 
 void lle(Context& ctx) {
-    const Bytes data = ctx.field.sf_data;
+    const Bytes data = ctx.field.own_data();
     ctx.list_line.append(name_of(data[1], link_types, " Unknown link type"));
     flush_line(ctx, indent(ctx) + 1);
 

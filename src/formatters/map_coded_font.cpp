@@ -44,7 +44,7 @@ void mcf1(Context& ctx) {
 
 // The triplets set the local id and the names; what a group leaves out stays as it was.
 void mcf2(Context& ctx) {
-    const Bytes data = ctx.field.sf_data;
+    const Bytes data = ctx.field.own_data();
     ctx.list_line.append(" Type 2");
     flush_line(ctx, indent(ctx));
 
@@ -60,7 +60,7 @@ void mcf2(Context& ctx) {
         triplet(ctx, data.slice(pos + 2, length - 2));
         map_current_font(ctx.fonts);
         pos += length;
-    } while (pos <= ctx.field.promised_data().size());
+    } while (pos <= data.size());
     ctx.list_line.clear();
 }
 

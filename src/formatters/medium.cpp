@@ -129,8 +129,9 @@ void mdd(Context& ctx) {
         report_zero_units(ctx);
         return;
     }
-    if (ctx.field.data_len > 14 && data.stdez(14, 2) == orientation_triplet) {
-        ctx.list_line.append(name_of(data[16], orientations, " Orientation error"));
+    const Bytes triplets = ctx.field.own_data().from(14);
+    if (triplets.stdez(1, 2) == orientation_triplet) {
+        ctx.list_line.append(name_of(triplets[3], orientations, " Orientation error"));
     }
     ctx.list_line.append(units, " X, Y size: ", *width, " ", *height);
 }
@@ -140,7 +141,7 @@ void mfc(Context& ctx) {
     const Bytes data = ctx.field.sf_data;
     ctx.list_line.append(data[1] & 0x80 ? " Activate" : " Deactivate",
                          name_of(data[4], scopes, " Unknown Scope"));
-    triplet(ctx, data.from(5));
+    triplet(ctx, ctx.field.own_data().from(5));
 }
 
 // Medium Modification Control: id (1), reserved (2), pairs of a keyword and a value.

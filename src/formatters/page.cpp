@@ -32,7 +32,7 @@ void pgd(Context& ctx) {
 void obd(Context& ctx) {
     const Bytes data = ctx.field.sf_data;
     flush_line(ctx, indent(ctx));
-    triplet(ctx, data);
+    triplet(ctx, ctx.field.own_data());
 
     const ObjectArea& area = ctx.object_area;
     const auto width = physical_size(area.oa_xsize, area.oa_xunits);
@@ -62,7 +62,7 @@ void obp(Context& ctx) {
 void pfc(Context& ctx) {
     const Bytes data = ctx.field.sf_data;
     ctx.list_line.append(data[1] & 0x80 ? " Apply" : " Reset & apply ");
-    triplet(ctx, data.from(5));
+    triplet(ctx, ctx.field.own_data().from(5));
 }
 
 }  // namespace kelvoran

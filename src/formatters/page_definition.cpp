@@ -136,7 +136,7 @@ void lnd(Context& ctx) {
 
     ctx.list_line.clear();
     if (ctx.field.data_len > 40) {
-        triplet(ctx, data.from(41));
+        triplet(ctx, ctx.field.own_data().from(41));
     }
 }
 

@@ -64,6 +64,44 @@ TEST(FieldLoop, ShowsWhatIsOddAboutAUnit) {
     });
 }
 
+TEST(FieldLoop, WalksNoPaddingAsTripletsOrImageElements) {
+    const std::string section = "032501";
+    const std::string group = "0008" + section + section;
+    const std::pair<std::size_t, std::string> fields[] = {
+        {bpg_id, zeros(8) + section},
+        {bpt_id, zeros(8) + section},
+        {br_id, zeros(10) + section},
+        {ips_id, zeros(14) + section},
+        {ipo_id, zeros(16) + section},
+        {iob_id, zeros(27)},
+        {ipg_id, zeros(17)},
+        {tle_id, section},
+        {pmc_id, "0100"},
+        {pfc_id, zeros(4)},
+        {mfc_id, zeros(4)},
+        {lnd_id, zeros(40) + section},
+        {fnd_id, zeros(80) + section},
+        {fnc_id, zeros(42) + section},
+        {mcf2_id, group},
+        {mpo_id, "0020" + section},
+        {mgo_id, "0020" + section},
+        {lle_id, "0100 0020 01" + section},
+        {obd_id, "084B 0000 0960 0960"},
+        {mdd_id, "0000 0960 0960" + zeros(7) + "0368"},
+        {idd_id, zeros(9) + "F702 01"},
+        {ipd_id, "7100"},
+    };
+    for (const auto& [id, data] : fields) {
+        for (const std::string& unit : {field(id, data), extended_field(id, data)}) {
+            EXPECT_EQ(analyse(record(unit + unhex("0A0A" + repeated("40", 20))), "RECORD").body(),
+                      analyse(record(unit), "RECORD").body())
+                << std::hex << id;
+        }
+    }
+    check_alone(
+        {{"undecoded", record(field(ocd_id, "01") + unhex("4040")), {" 1:OCD:014040 "}, "RECORD"}});
+}
+
 TEST(FieldLoop, KeepsToThePageRange) {
     const std::string pages = comment + repeated(field(bpg_id) + field(epg_id), 3);
     const auto page = [](int first) {

@@ -59,6 +59,11 @@ inline std::string field(std::size_t id, std::string_view data = "") {
     return field_of_bytes(id, unhex(data));
 }
 
+// Likewise, with an extension of three bytes before its data.
+inline std::string extended_field(std::size_t id, std::string_view data) {
+    return field_of_bytes(id, unhex("03 'ext'") + unhex(data)).replace(6, 1, unhex("80"));
+}
+
 // A variable record.
 inline std::string record(std::string_view bytes) {
     return big_endian(bytes.size(), 2) + std::string(bytes);
