@@ -97,9 +97,15 @@ void show_element(Context& ctx) {
     triplet(ctx, ctx.field.own_data());
 }
 
-// All that follows the first group's length (1-2) is taken as one list.
+// Groups of a length (1-2, counting itself) and triplets. Behind a length that cannot be right, the
+// rest of the field is taken as one list.
 void show_object_map(Context& ctx) {
-    triplet(ctx, ctx.field.own_data().from(3));
+    for (Bytes rest = ctx.field.own_data(); !rest.empty();) {
+        const Count length = rest.stdez(1, 2);
+        const Bytes group = length < 2 ? rest : rest.first(length);
+        triplet(ctx, group.from(3));
+        rest = rest.after(group.size());
+    }
 }
 
 }  // namespace kelvoran

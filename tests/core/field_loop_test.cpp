@@ -143,6 +143,18 @@ TEST(ShortFields, AreShownByTheCore) {
         {"MGO",
          field(mgo_id, "0005 030410"),
          {"          1:MGO:      Mapping Option: Position and trim  "}},
+        {"every group, an empty one among them",
+         field(mgo_id, "0005 032501 0002 0005 032502"),
+         {"          1:MGO:      Resource Section Number 01",
+          "               Resource Section Number 02  "}},
+        {"one list behind a length too small",
+         field(mgo_id, "0002 0001 032501 032502"),
+         {"          1:MGO:      Resource Section Number 01",
+          "               Resource Section Number 02  "}},
+        {"and behind one too large",
+         field(mgo_id, "0005 032501 0100 032502"),
+         {"          1:MGO:      Resource Section Number 01",
+          "               Resource Section Number 02  "}},
     });
 }
 
