@@ -1,5 +1,7 @@
 // The orders that carry a list of points, or of one-byte offsets from point to point. The list
 // starts at the current position or at a point of its own.
+#include <algorithm>
+
 #include "graphics/coordinates.hpp"
 #include "graphics/orders.hpp"
 
@@ -7,13 +9,19 @@ namespace kelvoran::orders {
 namespace {
 
 // Numbered pairs from order byte `first`, of values `len` bytes long that `text_at` lays out. A
-// pair that only begins within the order is shown whole. The line is printed whenever it is full.
+// pair that only begins within the order is shown whole, but none that the field's end cuts. The
+// line is printed whenever it is full, or could not hold the next pair.
 template <class TextAt>
 void append_pairs(Context& ctx, Bytes order, Count first, Count len, TextAt text_at) {
+    const Count last_start = std::min<Count>(order[2] + 1, order.size() + 1 - 2 * len);
     Count number = 0;
-    for (Count pos = first; pos <= order[2] + 1; pos += 2 * len) {
+    for (Count pos = first; pos <= last_start; pos += 2 * len) {
         const Number label = right(++number, 2);
-        ctx.list_line.append(" X", label, ":", text_at(pos), " Y", label, ":", text_at(pos + len));
+        const Text<48> pair(" X", label, ":", text_at(pos), " Y", label, ":", text_at(pos + len));
+        if (pair.size() > ctx.list_line.room()) {
+            flush_line(ctx, order_column(ctx));
+        }
+        ctx.list_line.append(pair);
         if (ctx.list_line.size() > text_room(ctx)) {
             flush_line(ctx, order_column(ctx));
         }

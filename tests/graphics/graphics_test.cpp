@@ -1,3 +1,6 @@
+#include <iomanip>
+#include <sstream>
+
 #include "support/harness.hpp"
 
 namespace kelvoran::testing {
@@ -89,8 +92,9 @@ TEST(Orders, Geometry) {
         {"33 04 000A 000C", " Set Character Cell Width, Height:             10,            12"},
         {"03 05 0001 0002 01", " Set Character Cell Width, Height:              1,             2 "
                                "Width, Height Fraction:            256,             0"},
-        {"82 03 0001 00",
-         " Marker @ Current Position:  Invalid length  X 1:    1.0000 Y 1:    0.0000"},
+        {"82 03 0001 00", " Marker @ Current Position:  Invalid length "},
+        {"81 0C 0001 0002 0003 00", " Line @ Current Position:  X 1:    1.0000 Y 1:    2.0000"},
+        {"A1 06 0102 03", " Relative Line @ Current Position:  X 1:  1 Y 1:  2"},
         {"C1 08 0064 00C8 0001 0002",
          " Line: Xg, Yg:   100.0000,   200.0000 X 1:    1.0000 Y 1:    2.0000"},
         {"C2 04 0064 00C8", " Marker: Xg, Yg:   100.0000 ,  200.0000"},
@@ -161,6 +165,25 @@ TEST(OrderWalk, WrapsPointListsWithoutAnEmptyLine) {
         std::string::npos);
     EXPECT_TRUE(
         analyse(field(gad_id, "A1 C8" + zeros(200)), "LL(132)").shows(" X100:  0 Y100:  0"));
+}
+
+TEST(OrderWalk, WrapsAPointListBeforeItsLineCanLoseAPoint) {
+    const auto points = [](int number, int last) {
+        std::ostringstream text;
+        for (; number <= last; ++number) {
+            text << " X" << std::setw(2) << number << ":    0.0000 Y" << std::setw(2) << number
+                 << ":    0.0000";
+        }
+        return text.str();
+    };
+    check_alone({
+        {"62 points",
+         field(gad_id, "81 F8" + zeros(248)),
+         {first + " Line @ Current Position: " + points(1, 32), points(33, 62) + "  "}},
+        {"the last one reads on into the next order",
+         field(gad_id, "81 03 000000 00"),
+         {first + " Line @ Current Position:  Invalid length " + points(1, 1), " NOP   "}},
+    });
 }
 
 TEST(OrderWalk, SkipsTheRestOfAnOrderInTheFieldsThatFollow) {

@@ -37,6 +37,7 @@ public:
 
     operator std::string_view() const { return {chars_, size_}; }
     Count size() const { return static_cast<Count>(size_); }
+    Count room() const { return static_cast<Count>(Capacity - size_); }
 
     template <class... Pieces>
     [[gnu::always_inline]] void append(const Pieces&... pieces) {
