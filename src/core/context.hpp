@@ -56,6 +56,8 @@ struct Field {
     Bytes promised_data() const { return sf_data.first(data_len); }
     // The data without any padding of its record.
     Bytes own_data() const { return sf_data.first(own_len); }
+    // Whether bytes are missing at its end, so that the next field does not follow on from it.
+    bool cut_short() const { return sf_data.size() < own_len; }
 };
 
 constexpr Count no_open_group = -1;
@@ -110,9 +112,13 @@ struct FontResource {
     std::optional<NameMap> name_map;  // while it is being collected
 };
 
+// The first bytes of a drawing order, which tell its length.
+using OrderHead = Text<4>;
+
 struct Graphics {
     std::uint8_t coord_type = 0;
     Count order_carry = 0;  // bytes of the last drawing order that lie in the fields to come
+    OrderHead order_head;  // in place of that count, while too little of the order has come to tell
 };
 
 using ListLine = Text<1024>;

@@ -63,7 +63,9 @@ constexpr auto instruction_index = index_by_code(instruction_rows);
 }  // namespace
 
 void gdd(Context& ctx) {
-    ctx.graphics.order_carry = 0;  // a new object continues no order of the last one
+    // A new object continues no order of the last one.
+    ctx.graphics.order_carry = 0;
+    ctx.graphics.order_head.clear();
     for (Bytes rest = ctx.field.promised_data(); !rest.empty();) {
         if (const InstructionRow* row = instruction_index[rest[1]]) {
             row->decoder(ctx, rest);

@@ -46,9 +46,10 @@ void append_start_and_points(Context& ctx, Bytes order, std::string_view separat
     append_points(ctx, order, 3 + 2 * coord_size(ctx));
 }
 
-// A valid length covers whole pairs, and all that comes before the first.
+// A valid length covers whole pairs, and all that comes before the first. One that lies in the next
+// field is not judged.
 void append_offsets(Context& ctx, Bytes order, Count first) {
-    check_length(ctx, order[2] % 2 == 0 && order[2] + 3 >= first);
+    check_length(ctx, order.size() < 2 || (order[2] % 2 == 0 && order[2] + 3 >= first));
     append_pairs(ctx, order, first, 1,
                  [&](Count pos) { return right(order.signed_value(pos, 1), 3); });
 }

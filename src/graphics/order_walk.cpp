@@ -112,6 +112,11 @@ constexpr auto order_index = index_by_code(order_rows);
 
 constexpr OrderRow unknown_order{{}, one_byte, " Unknown Drawing Order ", name_only};
 
+const OrderRow& row_of(Bytes order) {
+    const OrderRow* known = order_index[order[1]];
+    return known != nullptr ? *known : unknown_order;
+}
+
 Count order_len(Form form, Bytes order) {
     switch (form) {
         case two_byte:
@@ -125,25 +130,51 @@ Count order_len(Form form, Bytes order) {
     }
 }
 
+// The bytes to move on. An order whose length or operand lies in a field to come is kept for it.
+Count pass_order(Context& ctx, Form form, Bytes order) {
+    const Count head_size = order_len(form, Bytes());
+    if (order.size() < head_size && !ctx.field.cut_short()) {
+        ctx.graphics.order_head.assign(order);
+        return order.size();
+    }
+    return order_len(form, order);
+}
+
+// The bytes from the start of `data` that belong to an order of an earlier field, which has listed
+// it. Only the choice of a font has an effect to catch up on.
+Count resume_order(Context& ctx, Bytes data) {
+    const Count kept = ctx.graphics.order_head.size();
+    if (kept == 0) {
+        return ctx.graphics.order_carry;
+    }
+    const OrderHead head(ctx.graphics.order_head, data);
+    ctx.graphics.order_head.clear();
+
+    const Bytes order(head);
+    const OrderRow& row = row_of(order);
+    if (row.handler == character_set) {
+        select_font(ctx.fonts, order[2]);
+    }
+    return pass_order(ctx, row.form, order) - kept;
+}
+
 }  // namespace
 
 // A field that holds nothing but the rest of an earlier order shows only its heading.
 void gad(Context& ctx) {
-    const Bytes data = ctx.field.promised_data();
-    Count order_pos = ctx.graphics.order_carry + 1;
+    const Bytes data = ctx.field.own_data();
+    Count order_pos = resume_order(ctx, data) + 1;
     while (order_pos <= data.size()) {
         const Bytes order = data.from(order_pos);
-        const OrderRow* known = order_index[order[1]];
-        const OrderRow& row = known != nullptr ? *known : unknown_order;
+        const OrderRow& row = row_of(order);
         ctx.list_line.append(row.name);
         row.handler(ctx, order);
         if (ctx.list_line.size() > 0) {  // a list of points may have printed all of itself
             flush_line(ctx, order_column(ctx));
         }
-        order_pos += order_len(row.form, order);
+        order_pos += pass_order(ctx, row.form, order);
     }
-    const Count data_len = std::max<Count>(ctx.field.data_len, 0);
-    ctx.graphics.order_carry = std::max<Count>(order_pos - 1 - data_len, 0);
+    ctx.graphics.order_carry = std::max<Count>(order_pos - 1 - ctx.field.own_len, 0);
 }
 
 }  // namespace kelvoran

@@ -92,7 +92,7 @@ TEST(FieldLoop, WalksNoPaddingAsTripletsOrImageElements) {
         {ipd_id, "7100"},
     };
     for (const auto& [id, data] : fields) {
-        for (const std::string& unit : {field(id, data), extended_field(id, data)}) {
+        for (const std::string& unit : {field(id, data), extended(field(id, data))}) {
             EXPECT_EQ(analyse(record(unit + unhex("0A0A" + repeated("40", 20))), "RECORD").body(),
                       analyse(record(unit), "RECORD").body())
                 << std::hex << id;

@@ -195,10 +195,49 @@ TEST(OrderWalk, SkipsTheRestOfAnOrderInTheFieldsThatFollow) {
         {"a descriptor cancels it",
          cut + field(gdd_id) + field(gad_id, "00"),
          {first + " Comment: 0102  ", " 2:GDD: ", "      3:GAD: NOP   "}},
+        {"also before its length",
+         field(gad_id, "01") + field(gdd_id) + field(gad_id, "00"),
+         {first + " Comment:   ", " 2:GDD: ", "      3:GAD: NOP   "}},
         {"more than a field can hold",
          field(gad_id, "FE 01 EA60") + field(gad_id, zeros(30'000)) + field(gad_id, zeros(30'001)),
          {first + " Extension Order: Qualifier 01   ", " 2:GAD: ", "      3:GAD: NOP   "}},
     });
+}
+
+TEST(OrderWalk, ListsEachOrderInTheFieldWhereItBeginsWhereverTheCut) {
+    const Item orders[] = {
+        {"21 04 0064 0064", "Set Current Position"},
+        {"0A 07", "Set Color"},
+        {"00", "NOP"},
+        {"FE 01 0102" + repeated("21", 0x102), "Extension Order"},
+        {"E1 06 0001 0002 0304", "Relative Line"},
+        {"60 00", "End Area"},
+        {"38 05", "Set Character Set"},
+    };
+    std::string stream;
+    for (const Item& order : orders) {
+        stream += unhex(order.data);
+    }
+    for (const Split& split : every_split(gad_id, stream)) {
+        SCOPED_TRACE(split.cut);
+        const Outcome outcome = analyse(split.input, "NOWARN");
+        const Shown shown = shown_by_field(outcome);
+        ASSERT_EQ(shown.size(), std::size(orders));
+        std::size_t offset = 0;
+        for (std::size_t at = 0; at < shown.size(); ++at) {
+            EXPECT_EQ(shown[at].first, split.field_of(offset));
+            EXPECT_TRUE(shown[at].second.starts_with(orders[at].text)) << shown[at].second;
+            offset += unhex(orders[at].data).size();
+        }
+        EXPECT_FALSE(outcome.shows("Invalid length"));
+    }
+}
+
+TEST(OrderWalk, ASplitOrderStillSelectsItsFont) {
+    const std::string pc_font = field(mcf2_id, "0012 04240505 0C028500 E3F1F0F0F0F8F5F0");
+    EXPECT_TRUE(
+        analyse(pc_font + field(gad_id, "38") + field(gad_id) + field(gad_id, "05 83 02 'AB'"))
+            .shows(">AB<"));
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ inline std::string field(std::size_t id, std::string_view data = "") {
     return field_of_bytes(id, unhex(data));
 }
 
-// Likewise, with an extension of three bytes before its data.
-inline std::string extended_field(std::size_t id, std::string_view data) {
-    return field_of_bytes(id, unhex("03 'ext'") + unhex(data)).replace(6, 1, unhex("80"));
+// The same field with an extension of three bytes before its data.
+inline std::string extended(std::string unit) {
+    unit.insert(9, unhex("03 'ext'")).replace(6, 1, unhex("80"));
+    return unit.replace(1, 2, big_endian(unit.size() - 1, 2));
 }
 
 // A variable record.

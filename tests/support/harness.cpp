@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/driver.hpp"
+#include "core/text/text.hpp"
 #include "dispatch.hpp"
 
 namespace kelvoran::testing {
@@ -75,6 +76,46 @@ void check_items(std::size_t id, const std::string& lead_data, const std::string
 
 void check_triplets(std::initializer_list<Item> items) {
     check_items(tle_id, "", "          1:TLE:", items);
+}
+
+int Split::field_of(std::size_t offset) const {
+    if (offset < cut) {
+        return 1;
+    }
+    return offset < cut + middle ? 2 : 3;
+}
+
+std::vector<Split> every_split(std::size_t id, const std::string& bytes) {
+    std::vector<Split> splits;
+    for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+        for (std::size_t middle = 0; middle <= 1; ++middle) {
+            Split plain{"", cut, middle};
+            Split with_extensions = plain;
+            for (const std::string& data :
+                 {bytes.substr(0, cut), bytes.substr(cut, middle), bytes.substr(cut + middle)}) {
+                plain.input += field_of_bytes(id, data);
+                with_extensions.input += extended(field_of_bytes(id, data));
+            }
+            splits.insert(splits.end(), {plain, with_extensions});
+        }
+    }
+    return splits;
+}
+
+Shown shown_by_field(const Outcome& outcome) {
+    Shown shown;
+    int number = 0;
+    for (const std::string& line : outcome.body()) {
+        std::string_view text = trim_blanks(line);
+        if (text.starts_with(std::to_string(number + 1) + ":")) {
+            ++number;
+            text = trim_blanks(text.substr(text.find(':') + std::string_view(":GAD:").size()));
+        }
+        if (!is_blank(text) && !text.starts_with("---EXTENSION---")) {
+            shown.emplace_back(number, text);
+        }
+    }
+    return shown;
 }
 
 }  // namespace kelvoran::testing

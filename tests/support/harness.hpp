@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/fields.hpp"
@@ -57,5 +58,22 @@ void check_items(std::size_t id, const std::string& lead_data, const std::string
 
 // Each triplet in a tag element.
 void check_triplets(std::initializer_list<Item> items);
+
+// A run of bytes spread over three fields, of which the second holds one byte or none.
+struct Split {
+    std::string input;
+    std::size_t cut;
+    std::size_t middle;
+
+    // The number of the field that holds the byte at an offset in the run.
+    int field_of(std::size_t offset) const;
+};
+
+// At every position, with and without extensions.
+std::vector<Split> every_split(std::size_t id, const std::string& bytes);
+
+// What the fields of a listing show, line by line and trimmed, each behind its field's number.
+using Shown = std::vector<std::pair<int, std::string>>;
+Shown shown_by_field(const Outcome& outcome);
 
 }  // namespace kelvoran::testing
