@@ -122,7 +122,7 @@ void fnn(Context& ctx) {
     }
     // A field fills the place its length promises, with blanks for bytes it lacks.
     const Count collected = std::ssize(map->fnn_buf);
-    const Count share = std::clamp<Count>(ctx.field.data_len, 0, map->fnn_data_count - collected);
+    const Count share = std::min(ctx.field.own_len, map->fnn_data_count - collected);
     map->fnn_buf.append(std::string_view(ctx.field.sf_data.first(share)));
     map->fnn_buf.resize(static_cast<std::size_t>(collected + share), ' ');
 

@@ -126,6 +126,11 @@ TEST(Font, NameMapIsCollectedAcrossFields) {
               (Lines{" 2:FNN: ", "GCGID     Technology Specific Identifier", "AAAAAAAA ab",
                      "BBBBBBBB cde", "CCCCCCCC ", " 3:FNN: ", " 4:FNN: "}));
 
+    const std::string behind_extension = outline_control("00000011", "0001") +
+                                         extended(field(fnn_id, "0000" + repeated("C1", 8))) +
+                                         field(fnn_id, "0000000E 03 'ab'");
+    EXPECT_TRUE(analyse(behind_extension).shows("\nAAAAAAAA ab"));
+
     for (const char* huge : {"7FFFFFFF", "80000000"}) {
         EXPECT_EQ(after_control(outline_control(huge, "FFFF") + field(fnn_id, entries)),
                   Lines{" 2:FNN: "});
