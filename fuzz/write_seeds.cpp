@@ -66,6 +66,9 @@ std::vector<std::string> made_up_seeds() {
                 {field(ipd_id, "7004 00000000 9101 FF 9409" + zeros(9) +
                                    "9503 030100 9601 01 9701 01 9B06" + zeros(6) + "FE92 0004 00"),
                  field(ipd_id, "000000 9300 7100")});
+    add_records(seeds,
+                {field(ipd_id, "FE"), extended(field(ipd_id, "92 0000 9409")), field(eim_id),
+                 field(gad_id, "38"), extended(field(gad_id, "05 FE 00")), field(gad_id, "00")});
     seeds.push_back(unhex("02 01 00 09") + field(bpg_id) + field(epg_id));
     seeds.push_back(unhex("03 01 00 00 'line data' 0A") + field(nop_id));
     seeds.push_back(unhex("00 01 00 00") + field(bpg_id).substr(1));

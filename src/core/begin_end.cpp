@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/nesting.hpp"
+#include "core/split_element.hpp"
 #include "core/text/numbers.hpp"
 #include "core/triplets/walk.hpp"
 
@@ -72,6 +73,8 @@ void show_end(Context& ctx) {
         ")");
     if (field_is(ctx, {"EPG"})) {
         fold_page(ctx.statistics.images);
+    } else if (field_is(ctx, {"EIM"})) {
+        abandon_split_element(ctx);
     }
     nest_end(ctx);
 }

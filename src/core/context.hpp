@@ -121,6 +121,9 @@ struct Graphics {
     OrderHead order_head;  // in place of that count, while too little of the order has come to tell
 };
 
+// An element of an image segment, as long as its length byte can make it.
+using ImageElement = Text<2 + 0xFF>;
+
 using ListLine = Text<1024>;
 
 struct Context {
@@ -143,8 +146,9 @@ struct Context {
     ObjectArea object_area{};
     FontResource font_resource{};
     Graphics graphics{};
-    Count ipd_skip = 0;   // image data that lies in the fields to come, when above 0
-    Count lnd_count = 0;  // line descriptors since the last count field
+    Count ipd_skip = 0;            // image data that lies in the fields to come, when above 0
+    ImageElement split_element{};  // the start of one that a field to come is to complete
+    Count lnd_count = 0;           // line descriptors since the last count field
 };
 
 // The column at which the lines of the current level begin.

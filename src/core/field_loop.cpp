@@ -7,6 +7,7 @@
 #include "core/input.hpp"
 #include "core/messages.hpp"
 #include "core/nesting.hpp"
+#include "core/split_element.hpp"
 #include "core/text/numbers.hpp"
 
 namespace kelvoran {
@@ -210,6 +211,7 @@ void analyse_unit(Context& ctx, const Formatters& formatters) {
     while (next_in_page_range(ctx)) {
         analyse_unit(ctx, formatters);
     }
+    abandon_split_element(ctx);
 }
 
 }  // namespace kelvoran

@@ -144,13 +144,17 @@ void next_field(Context& ctx) {
         ++input.recs_read;
     } while (unit && input.recs_read < ctx.options.opt_recst);
 
-    if (!unit || (ctx.options.opt_recend > 0 && input.recs_read > ctx.options.opt_recend)) {
+    if (!unit || past_record_range(ctx)) {
         input.end_of_data = true;
         ctx.field.sf_data = {};
         return;
     }
     ctx.field.sf_data = *unit;
     ++ctx.field.sf_seq;
+}
+
+bool past_record_range(const Context& ctx) {
+    return ctx.options.opt_recend > 0 && ctx.input.recs_read > ctx.options.opt_recend;
 }
 
 }  // namespace kelvoran

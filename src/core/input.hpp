@@ -9,4 +9,7 @@ namespace kelvoran {
 // Under CDP the unit comes with X'5A' put in front.
 void next_field(Context& ctx);
 
+// Whether every unit up to RECEND has been delivered, and another asked for.
+bool past_record_range(const Context& ctx);
+
 }  // namespace kelvoran

@@ -1,5 +1,6 @@
 // IO images: the descriptor, and the segment that the picture data fields carry. Both hold
 // self-defining elements: a code (1), a length (2) and that many bytes.
+#include "core/split_element.hpp"
 #include "core/text/attributes.hpp"
 #include "core/text/tables.hpp"
 #include "formatters/formatters.hpp"
@@ -15,6 +16,9 @@ constexpr Name function_sets[] = {{0x0A, " FS10"}, {0x0B, " FS11"}};
 constexpr std::uint8_t ide_structure_code = 0x9B;
 // An extended code, which has its length in bytes 3-4.
 constexpr std::int32_t image_data_code = 0xFE92;
+constexpr Count image_data_header = 4;
+// What the known elements of a segment begin with.
+constexpr std::string_view element_codes = "\x70\x71\x91\x93\x94\x95\x96\x97\x9B\xFE";
 
 constexpr Name unit_bases[] = {{0, " 10 in"}, {1, " 10 cm"}, {2, " logical"}};
 constexpr Name unit_words[] = {{0, "in"}, {1, "cm"}, {2, ""}};
@@ -103,29 +107,54 @@ bool append_parameter(ListLine& line, Bytes element) {
     return true;
 }
 
-// Each of these two appends what stands at the walk's position, and returns the bytes to move on.
-Count append_element(Context& ctx, Count pos) {
-    const Bytes element = ctx.field.own_data().from(pos);
+// Whether the bytes end before a known element does or, for image data, before its header.
+bool is_incomplete(Bytes element) {
+    if (element.size() == 1) {
+        return element_codes.find(element) != std::string_view::npos;
+    }
+    if (element.stdez(1, 2) == image_data_code) {
+        return element.size() < image_data_header;
+    }
+    ListLine trial;
+    return element.size() < 2 + element[2] && append_parameter(trial, element);
+}
+
+// Each of these three shows what stands at the walk's position, and returns the next position. An
+// element that began in an earlier field stands at a position below 1.
+Count walk_element(Context& ctx, Bytes element, Count pos) {
+    if (is_incomplete(element) && !ctx.field.cut_short()) {
+        ctx.split_element.assign(element);
+        return pos + element.size();
+    }
     if (element.stdez(1, 2) == image_data_code) {
         const Count length = element.stdez(3, 2);
         ctx.list_line.append(" Image length: ", edit(length, "ZZ,ZZ9"));
-        ctx.ipd_skip = pos + 3 + length - ctx.field.data_len;
-        return 4 + length;
+        pos += image_data_header + length;
+        ctx.ipd_skip = pos - 1 - ctx.field.own_len;
+    } else if (append_parameter(ctx.list_line, element)) {
+        pos += 2 + element[2];
+    } else {
+        ctx.list_line.append(" unknown image order ");
+        ++ctx.errors;
+        ++pos;
     }
-    if (append_parameter(ctx.list_line, element)) {
-        return 2 + element[2];
-    }
-    ctx.list_line.append(" unknown image order ");
-    ++ctx.errors;
-    return 1;
+    flush_line(ctx, indent(ctx) + 5);
+    return pos;
 }
 
-Count append_carried_data(Context& ctx) {
-    const Count data_len = std::max<Count>(ctx.field.data_len, 0);
-    const Count skipped = std::min(data_len, ctx.ipd_skip);
+Count walk_split_element(Context& ctx) {
+    const Count kept = ctx.split_element.size();
+    const ImageElement element(ctx.split_element, ctx.field.own_data());
+    ctx.split_element.clear();
+    return walk_element(ctx, Bytes(element), 1 - kept);
+}
+
+Count walk_carried_data(Context& ctx) {
+    const Count skipped = std::min(ctx.field.own_len, ctx.ipd_skip);
     ctx.ipd_skip -= skipped;
-    ctx.list_line.append(" image data length: ", edit(data_len, "ZZZZ9"));
-    return skipped;
+    ctx.listing.put_line(indent(ctx) + 5, " image data length: ",
+                         edit(std::max<Count>(ctx.field.data_len, 0), "ZZZZ9"));
+    return 1 + skipped;
 }
 
 // Appends an element of the descriptor, and returns the bytes to move on.
@@ -147,6 +176,10 @@ Count append_descriptor_element(ListLine& line, Bytes element) {
 
 // Image Data Descriptor: unit base (1), X and Y resolution (2-5), X and Y size (6-9), elements.
 void idd(Context& ctx) {
+    // A new image continues nothing of the last one.
+    ctx.ipd_skip = 0;
+    abandon_split_element(ctx);
+
     const Bytes data = ctx.field.sf_data;
     const auto value = [data](Count pos) { return right(data.signed_value(pos, 2), 5); };
     ctx.list_line.append(" Unit Base: ", unit_base_text(data[1]), " X, Y resolution: ", value(2),
@@ -159,18 +192,17 @@ void idd(Context& ctx) {
 
 // Image Picture Data. The image data itself is passed over, through as many fields as it takes.
 void ipd(Context& ctx) {
-    const Count size = ctx.field.own_data().size();
+    const Bytes data = ctx.field.own_data();
     flush_line(ctx, indent(ctx));
-    if (size == 0 && ctx.ipd_skip <= 0) {
-        return;
-    }
     Count pos = 1;
-    Count step = 0;
-    do {
-        step = ctx.ipd_skip > 0 ? append_carried_data(ctx) : append_element(ctx, pos);
-        flush_line(ctx, indent(ctx) + 5);
-        pos += step;
-    } while (step > 0 && pos <= size);
+    if (ctx.ipd_skip > 0) {
+        pos = walk_carried_data(ctx);
+    } else if (ctx.split_element.size() > 0) {
+        pos = walk_split_element(ctx);
+    }
+    while (pos <= data.size()) {
+        pos = walk_element(ctx, data.from(pos), pos);
+    }
 }
 
 }  // namespace kelvoran

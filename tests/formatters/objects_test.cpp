@@ -44,6 +44,72 @@ TEST(IoImage, DataRunsOnThroughFieldsOfAnyLength) {
                   "RECORD"}});
 }
 
+TEST(IoImage, ShowsEachElementInTheFieldThatCompletesItWhereverTheCut) {
+    // Image data is complete with its header, so its bytes come behind it without a text.
+    const Item elements[] = {
+        {"7000", "Segment Begin"},
+        {"7004 01020304", "Segment name: 01020304"},
+        {"9101 FF", "Begin Image Content"},
+        {"9409 00 0064 0064 000A 0014", "Unit Base: 10 in H,V resolution:    100   100 H,V size:   "
+                                        "  10    20    1.000in     2.000in"},
+        {"9503 82 03 01", "G4 MMR Bottom-to-Top Reversed bit order"},
+        {"9601 08", "Bits in IDE:   8"},
+        {"9701 0A", "Lookup table: 0A"},
+        {"9BFF 80 01" + zeros(253), "Subtractive RGB Invalid IDE length"},
+        {"FE92 0003", "Image length:      3"},
+        {"AA70FE", ""},
+        {"9300", "End image content"},
+        {"7100", "End segment"},
+    };
+    std::string stream;
+    for (const Item& element : elements) {
+        stream += unhex(element.data);
+    }
+    for (const Split& split : every_split(ipd_id, stream)) {
+        Shown expected;
+        std::size_t end = 0;
+        for (const Item& element : elements) {
+            end += unhex(element.data).size();
+            if (!element.text.empty()) {
+                expected.emplace_back(split.field_of(end - 1), element.text);
+            }
+        }
+        const Outcome outcome = analyse(split.input, "NOWARN");
+        Shown shown = shown_by_field(outcome);
+        std::erase_if(shown,
+                      [](const auto& line) { return line.second.starts_with("image data"); });
+        EXPECT_EQ(shown, expected) << split.cut;
+        EXPECT_EQ(outcome.status, 0) << split.cut;
+    }
+}
+
+TEST(IoImage, WhatIsCarriedEndsWithItsImage) {
+    const std::string begun = field(ipd_id, "9409 00");
+    const std::string incomplete = "     incomplete image order 940900";
+    const std::string next_image = field(idd_id) + field(ipd_id, "7000");
+    const std::string described =
+        "      2:IDD: Unit Base: 10 in X, Y resolution:     0     0 X, Y size:     0     0  ";
+    check_alone({
+        {"image data",
+         field(ipd_id, "FE92 0100") + next_image,
+         {"      1:IPD:", "     Image length:    256  ", described,
+          "      3:IPD:", "     Segment Begin   "}},
+        {"an element",
+         begun + next_image,
+         {"      1:IPD:  ", incomplete, described, "      3:IPD:", "     Segment Begin   "}},
+        {"at the end of the file", begun, {"      1:IPD:  ", incomplete}},
+        {"no element after all",
+         field(ipd_id, "99 94") + field(ipd_id, "7100"),
+         {"      1:IPD:", "     unknown image order   ",
+          "      2:IPD:", "     unknown image order ", "     End segment  "}},
+    });
+    const Outcome ended = analyse(field(bim_id) + begun + field(eim_id) + field(ipd_id, "7000"));
+    EXPECT_EQ(ended.body().back(), "     Segment Begin   ");
+    EXPECT_TRUE(ended.shows(incomplete));
+    EXPECT_EQ(analyse(begun, "NOWARN").status, 8);
+    EXPECT_EQ(analyse(begun + field(ipd_id, zeros(8)), "NOWARN RECEND(1)").status, 0);
+}
+
 std::string im_image(const std::string& size) {
     return field(iid_id, zeros(14) + "0960 0960" + size + zeros(6) + "0020 0010 0000 0002");
 }

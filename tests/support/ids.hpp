@@ -32,6 +32,7 @@ constexpr std::size_t eag_id = 0xD3A9C9;
 constexpr std::size_t ecf_id = 0xD3A98A;
 constexpr std::size_t edt_id = 0xD3A9A8;
 constexpr std::size_t egr_id = 0xD3A9BB;
+constexpr std::size_t eim_id = 0xD3A9FB;
 constexpr std::size_t eng_id = 0xD3A9AD;
 constexpr std::size_t epg_id = 0xD3A9AF;
 constexpr std::size_t ept_id = 0xD3A99B;
