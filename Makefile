@@ -2,6 +2,7 @@
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 900
+CLANG_TIDY ?= clang-tidy
 
 SOURCES = $(shell find src tests fuzz -name '*.[ch]pp')
 MAKEFLAGS += --no-print-directory
@@ -26,14 +27,14 @@ test:
 	cd build/test && ctest --output-on-failure --parallel $(JOBS)
 
 lint:
-	@scripts/need cmake libgtest-dev clang clang-format clang-tidy
+	@scripts/need cmake libgtest-dev clang clang-format $(CLANG_TIDY)
 	@echo clang-format
 	@clang-format --dry-run --Werror $(SOURCES)
 	@cmake -S . -B build/lint --log-level=WARNING -DCMAKE_CXX_COMPILER=clang++ \
 		-DKELVORAN_TESTS=ON -DKELVORAN_FUZZ=ON
-	@echo clang-tidy
+	@echo $(CLANG_TIDY)
 	@printf '%s\n' $(filter %.cpp,$(SOURCES)) | xargs -n 1 -P $(JOBS) \
-		clang-tidy --quiet --extra-arg=-fno-caret-diagnostics -p build/lint
+		$(CLANG_TIDY) --quiet --extra-arg=-fno-caret-diagnostics -p build/lint
 
 fuzz:
 	@scripts/need cmake clang libclang-rt-dev

@@ -44,9 +44,8 @@ std::optional<Count> number_after(const Options& options, std::string_view openi
         digits.remove_prefix(1);
     }
     Count number = 0;
-    const char* const last = digits.data() + digits.size();
-    const auto [end, error] = std::from_chars(digits.data(), last, number);
-    if (error == std::errc::invalid_argument || end != last) {
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error == std::errc::invalid_argument || end != digits.data() + digits.size()) {
         throw refuse("not a decimal number");
     }
     if (error == std::errc::result_out_of_range) {

@@ -70,7 +70,7 @@ private:
 
     void append_piece(std::string_view text) {
         const std::span<char> room = extend(text.size());
-        copy_text({text.data(), room.size()}, room.data());
+        copy_text(text.substr(0, room.size()), room.data());
     }
 
     // A literal that fits is copied in place, at its known length.
