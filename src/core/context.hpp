@@ -52,8 +52,6 @@ struct Field {
 
     // With its introducer, by the length field.
     Count size() const { return field_header_size + data_len; }
-    // The data bytes that are both promised and present.
-    Bytes promised_data() const { return sf_data.first(data_len); }
     // The data without any padding of its record.
     Bytes own_data() const { return sf_data.first(own_len); }
     // Whether bytes are missing at its end, so that the next field does not follow on from it.

@@ -82,7 +82,7 @@ void ptx(Context& ctx) {
         ctx.list_line.assign(line_start);
     }
     Count compact_col = ctx.options.line_width;  // the first control starts a line
-    Bytes rest = ctx.field.promised_data();
+    Bytes rest = ctx.field.own_data();
     do {
         rest =
             rest.first(2) == escape ? show_chain(ctx, rest, compact_col) : show_text_run(ctx, rest);

@@ -66,7 +66,7 @@ void gdd(Context& ctx) {
     // A new object continues no order of the last one.
     ctx.graphics.order_carry = 0;
     ctx.graphics.order_head.clear();
-    for (Bytes rest = ctx.field.promised_data(); !rest.empty();) {
+    for (Bytes rest = ctx.field.own_data(); !rest.empty();) {
         if (const InstructionRow* row = instruction_index[rest[1]]) {
             row->decoder(ctx, rest);
             rest = rest.after(rest[2] + 2);

@@ -64,7 +64,7 @@ TEST(FieldLoop, ShowsWhatIsOddAboutAUnit) {
     });
 }
 
-TEST(FieldLoop, WalksNoPaddingAsTripletsOrImageElements) {
+TEST(FieldLoop, WalksNoPaddingOfARecord) {
     const std::string section = "032501";
     const std::string group = "0008" + section + section;
     const std::pair<std::size_t, std::string> fields[] = {
@@ -90,6 +90,8 @@ TEST(FieldLoop, WalksNoPaddingAsTripletsOrImageElements) {
         {mdd_id, "0000 0960 0960" + zeros(7) + "0368"},
         {idd_id, zeros(9) + "F702 01"},
         {ipd_id, "7100"},
+        {ptx_id, "2BD3 03F101"},
+        {gdd_id, "F707 B0 0000 0200 0100"},
     };
     for (const auto& [id, data] : fields) {
         for (const std::string& unit : {field(id, data), extended(field(id, data))}) {
