@@ -110,6 +110,13 @@ TEST(IoImage, WhatIsCarriedEndsWithItsImage) {
     EXPECT_EQ(analyse(begun + field(ipd_id, zeros(8)), "NOWARN RECEND(1)").status, 0);
 }
 
+TEST(IoImage, JoinsNothingOnToAFieldThatLacksBytes) {
+    const std::string code_alone = field(ipd_id, "9300").substr(0, 10);
+    EXPECT_EQ(
+        analyse(record(code_alone) + record(field(ipd_id, "7100")), "RECORD NOWARN").body().back(),
+        "     End segment  ");
+}
+
 std::string im_image(const std::string& size) {
     return field(iid_id, zeros(14) + "0960 0960" + size + zeros(6) + "0020 0010 0000 0002");
 }

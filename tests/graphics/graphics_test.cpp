@@ -233,6 +233,13 @@ TEST(OrderWalk, ListsEachOrderInTheFieldWhereItBeginsWhereverTheCut) {
     }
 }
 
+TEST(OrderWalk, JoinsNothingOnToAFieldThatLacksBytes) {
+    const std::string code_alone = field(gad_id, "0A 07").substr(0, 10);
+    EXPECT_EQ(
+        analyse(record(code_alone) + record(field(gad_id, "00")), "RECORD NOWARN").body().back(),
+        "      2:GAD: NOP   ");
+}
+
 TEST(OrderWalk, ASplitOrderStillSelectsItsFont) {
     const std::string pc_font = field(mcf2_id, "0012 04240505 0C028500 E3F1F0F0F0F8F5F0");
     EXPECT_TRUE(
