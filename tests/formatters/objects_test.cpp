@@ -111,9 +111,9 @@ TEST(IoImage, WhatIsCarriedEndsWithItsImage) {
 }
 
 TEST(IoImage, JoinsNothingOnToAFieldThatLacksBytes) {
-    const std::string code_alone = field(ipd_id, "9300").substr(0, 10);
+    const std::string cut_size = field(ipd_id, "9409" + zeros(9)).substr(0, 12);
     EXPECT_EQ(
-        analyse(record(code_alone) + record(field(ipd_id, "7100")), "RECORD NOWARN").body().back(),
+        analyse(record(cut_size) + record(field(ipd_id, "7100")), "RECORD NOWARN").body().back(),
         "     End segment  ");
 }
 
